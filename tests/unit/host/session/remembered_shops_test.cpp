@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace kova::host::test {
 
 namespace {
@@ -25,6 +28,25 @@ TEST_F(ShopsOfThisUser, ComeTheLastOneFirst)
     const std::vector<RememberedShop> expected{{"postgresql://ana@servidor/loja?a=1&b=2", "Amigo, \"Fiel\""},
                                                {"/casa/joão/loja.db", "Pet Shop Céu"}};
     EXPECT_EQ(RememberedShops(file_).All(), expected);
+}
+
+TEST_F(ShopsOfThisUser, AreNeverKeptWithAPassword)
+{
+    EXPECT_FALSE(shops_.Remember({"postgresql://ana:segredo@servidor/loja", "Loja"}));
+    EXPECT_FALSE(shops_.Remember({"postgresql://servidor/loja?password=segredo", "Loja"}));
+    EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(ShopsOfThisUser, AreNotShownWithAPasswordThatSomebodyHasWrittenThere)
+{
+    std::ofstream(file_) << "[lojas]\n1\\banco=postgresql://ana:segredo@servidor/loja\n1\\nome=Loja\n"
+                            "2\\banco=b.db\n2\\nome=Outra\nsize=2\n";
+    const std::vector<RememberedShop> expected{{"b.db", "Outra"}};
+    EXPECT_EQ(shops_.All(), expected);
+    EXPECT_TRUE(shops_.Remember({"c.db", ""}));
+    std::ifstream file(file_);
+    const std::string kept(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(kept.find("segredo"), std::string::npos) << kept;
 }
 
 TEST_F(ShopsOfThisUser, StandOnceWithTheirNewestName)
