@@ -367,6 +367,31 @@ TEST_F(AgendaData, TellsHowAnOlderShopIsBroughtUpToDate)
     }
 }
 
+TEST_F(AgendaData, WarnsOfAConnectionThatIsNotChecked)
+{
+    const std::string address = "postgresql://carla@servidor.da.loja:1/loja?hostaddr=127.0.0.1";
+    EXPECT_EQ(Run({"check", address + "&sslmode=require"}), 1);
+    EXPECT_TRUE(
+        Complained("Aviso: A conexão com o servidor \"servidor.da.loja\" não é conferida por inteiro"))
+        << error_.str();
+    EXPECT_EQ(Run({"check", address}), 1);
+    EXPECT_FALSE(Complained("Aviso:")) << error_.str();
+}
+
+TEST_F(AgendaData, RepeatsNoPasswordOfAnAddress)
+{
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"check", "postgresql://carla:segredo@servidor/loja"},
+                                               {"check", "host=servidor password=segredo"},
+                                               {"check", a_, "postgresql://carla:segredo@servidor/loja"},
+                                               {"copy", a_, "Postgresql://servidor/loja?password=segredo"},
+                                               {"postgresql://carla:segredo@servidor/loja"}}) {
+        EXPECT_NE(Run(words), 0);
+        EXPECT_FALSE(Complained("segredo")) << error_.str();
+        EXPECT_EQ(output_.str(), "");
+    }
+}
+
 TEST_F(AgendaData, RefusesAWrongCommandLine)
 {
     const std::string file = folder_ / "a.db";
