@@ -16,13 +16,13 @@ namespace {
 
 class TheFatalReports : public testing::Test {
 protected:
-    /// A program that ends by a fault.
-    void Crash() const
+    /// A program with that shop that ends by a fault.
+    void Crash(const std::string& source = "/casa/ana/Pet Shop Céu.db") const
     {
-        system::RunApart([this] {
+        system::RunApart([&] {
             // A sanitizer watches, too.
             std::signal(SIGSEGV, SIG_DFL);
-            reports_.Begin("uma loja em um arquivo");
+            reports_.Begin(source);
             std::raise(SIGSEGV);
             return 0;
         });
@@ -32,7 +32,7 @@ protected:
     void Start() const
     {
         system::RunApart([this] {
-            reports_.Begin("uma loja em um arquivo");
+            reports_.Begin("loja.db");
             return 0;
         });
     }
@@ -78,6 +78,16 @@ TEST_F(TheFatalReports, TellVersionsAndWhatKindOfShopWasOpen)
     EXPECT_TRUE(report.starts_with("Kovaris ")) << report;
     for (const char* part : {"Qt: 6", "Sistema: ", "uma loja em um arquivo", "SIGSEGV", "test_host"})
         EXPECT_NE(report.find(part), std::string::npos) << part << " in " << report;
+    EXPECT_EQ(report.find("Céu"), std::string::npos) << "nothing of the shop\n" << report;
+}
+
+TEST_F(TheFatalReports, TellAServerWithoutItsAddress)
+{
+    Crash("postgresql://ana:gato@balcao.example/loja");
+    const std::string report = ContentOf(Files().front());
+    EXPECT_NE(report.find("\nAberto: uma loja em um servidor, desde "), std::string::npos) << report;
+    for (const char* part : {"ana", "gato", "balcao.example"})
+        EXPECT_EQ(report.substr(0, report.find("SIGSEGV")).find(part), std::string::npos) << part;
 }
 
 TEST_F(TheFatalReports, AreNoneWhereNothingFailed)
@@ -128,7 +138,7 @@ TEST_F(TheFatalReports, AreDoneWithoutWhereTheirFolderCannotBeMade)
 {
     WriteFile(home_ / "arquivo", "");
     const FatalReports reports(home_ / "arquivo/relatos");
-    reports.Begin("uma loja em um arquivo");
+    reports.Begin("loja.db");
     EXPECT_FALSE(reports.TakeNews());
 }
 
